@@ -1,58 +1,16 @@
 // Drives the built bundle as a Linux VST3 host does: through dlopen, the
 // module's exports and the VST3 interfaces only.
-#include "moduleloader.h"
+#include "moduletest.h"
 #include "streams.h"
 #include "texts.h"
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
-#include "pluginterfaces/vst/ivstcomponent.h"
 #include "pluginterfaces/vst/vstspeaker.h"
-#include "public.sdk/source/vst/hosting/hostclasses.h"
-
-#include <gtest/gtest.h>
 
 #include <cstring>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
-
-namespace {
-
-const uint8_t kProcessorCid[16] = {0x8F, 0x43, 0xB8, 0xB5, 0xD0, 0xCC, 0x4F, 0x9F,
-                                   0x8C, 0x77, 0xB2, 0xE5, 0xB0, 0x8C, 0x60, 0x35};
-const uint8_t kControllerCid[16] = {0x11, 0x00, 0x25, 0x6F, 0x4E, 0x20, 0x4D, 0xB1,
-                                    0x99, 0x9D, 0x57, 0x11, 0xA7, 0xBF, 0xE2, 0x07};
-
-class ModuleTest : public ::testing::Test
-{
-protected:
-	void SetUp () override
-	{
-		ASSERT_TRUE (module.ok ()) << module.error ();
-		ASSERT_TRUE (module.enter ());
-	}
-
-	// A processor created through the factory, initialized by a host
-	// context; released by the caller.
-	IComponent* createProcessor (IPluginFactory* factory)
-	{
-		IComponent* component = nullptr;
-		EXPECT_EQ (factory->createInstance (reinterpret_cast<FIDString> (kProcessorCid),
-		                                    IComponent::iid, reinterpret_cast<void**> (&component)),
-		           kResultOk);
-		if (component)
-		{
-			EXPECT_EQ (component->initialize (host), kResultOk);
-		}
-		return component;
-	}
-
-	LoadedModule module {builtModulePath ()};
-	HostApplication hostApplication; // not reference counted: lives as long as the test
-	FUnknown* host = &hostApplication;
-};
-
-} // namespace
 
 TEST_F (ModuleTest, FactoryIsSharedUntilTheLastRelease)
 {
@@ -178,36 +136,4 @@ TEST_F (ModuleTest, ProcessorNegotiatesAndActivatesLikeAHostAsks)
 	EXPECT_EQ (processor->getLatencySamples (), 0u);
 	EXPECT_EQ (processor->getTailSamples (), kNoTail);
 	component->terminate ();
-}
-
-TEST_F (ModuleTest, UnknownClassesAndInterfacesAreRefused)
-{
-	IPtr<IPluginFactory> factory = owned (module.factory ());
-	const uint8_t unknown[16] = {1, 2, 3};
-	void* object = reinterpret_cast<void*> (1);
-	EXPECT_EQ (factory->createInstance (reinterpret_cast<FIDString> (unknown), IComponent::iid,
-	                                    &object),
-	           kNoInterface);
-	EXPECT_EQ (object, nullptr);
-	object = reinterpret_cast<void*> (1);
-	EXPECT_EQ (factory->createInstance (reinterpret_cast<FIDString> (kProcessorCid),
-	                                    reinterpret_cast<FIDString> (unknown), &object),
-	           kNoInterface);
-	EXPECT_EQ (object, nullptr);
-	EXPECT_EQ (factory->createInstance (nullptr, IComponent::iid, &object), kInvalidArgument);
-	EXPECT_EQ (factory->createInstance (reinterpret_cast<FIDString> (kProcessorCid),
-	                                    IComponent::iid, nullptr),
-	           kInvalidArgument);
-}
-
-TEST (ModuleEntryTest, EntryAndExitAreCounted)
-{
-	LoadedModule module (builtModulePath ());
-	ASSERT_TRUE (module.ok ()) << module.error ();
-	EXPECT_FALSE (module.exit ()); // no exit before an entry
-	EXPECT_TRUE (module.entry (nullptr));
-	EXPECT_TRUE (module.entry (nullptr));
-	EXPECT_TRUE (module.exit ());
-	EXPECT_TRUE (module.exit ());
-	EXPECT_FALSE (module.exit ());
 }
