@@ -2,6 +2,7 @@
 // audio with every parameter automated, bypass and silent blocks, and the
 // state saved and restored while the audio runs.
 #include "audioblock.h"
+#include "classids.h"
 #include "hostparameterchanges.h"
 #include "moduleloader.h"
 #include "streams.h"
@@ -24,8 +25,6 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-const uint8_t kProcessorCid[16] = {0x8F, 0x43, 0xB8, 0xB5, 0xD0, 0xCC, 0x4F, 0x9F,
-                                   0x8C, 0x77, 0xB2, 0xE5, 0xB0, 0x8C, 0x60, 0x35};
 constexpr int32 kBlock = 512;
 
 // The nine values of a stored record: seven float64 after the header, then

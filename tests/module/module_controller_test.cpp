@@ -2,6 +2,7 @@
 // module: its factory entry, its pairing with the processor, and a session
 // in which the host keeps both sides in step.
 #include "audioblock.h"
+#include "classids.h"
 #include "hostparameterchanges.h"
 #include "moduleloader.h"
 #include "streams.h"
@@ -22,11 +23,6 @@ using namespace Steinberg;
 using namespace Steinberg::Vst;
 
 namespace {
-
-const uint8_t kProcessorCid[16] = {0x8F, 0x43, 0xB8, 0xB5, 0xD0, 0xCC, 0x4F, 0x9F,
-                                   0x8C, 0x77, 0xB2, 0xE5, 0xB0, 0x8C, 0x60, 0x35};
-const uint8_t kControllerCid[16] = {0x11, 0x00, 0x25, 0x6F, 0x4E, 0x20, 0x4D, 0xB1,
-                                    0x99, 0x9D, 0x57, 0x11, 0xA7, 0xBF, 0xE2, 0x07};
 
 // The nine values as a stored record holds them: seven normalized values,
 // then the switches as 1.0 or 0.0.

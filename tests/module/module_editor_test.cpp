@@ -1,6 +1,7 @@
 // The editor as a Linux host opens it from the built bundle: through the
 // controller's createView, embedded in an X11 window id, its timers on the
 // host frame's run loop, the description read from the bundle's resources.
+#include "classids.h"
 #include "fakehostframe.h"
 #include "moduleloader.h"
 
@@ -14,9 +15,6 @@ using namespace Steinberg;
 using namespace Steinberg::Vst;
 
 namespace {
-
-const uint8_t kControllerCid[16] = {0x11, 0x00, 0x25, 0x6F, 0x4E, 0x20, 0x4D, 0xB1,
-                                    0x99, 0x9D, 0x57, 0x11, 0xA7, 0xBF, 0xE2, 0x07};
 
 TEST (EditorModuleTest, HostOpensSizesAndClosesTheEditor)
 {

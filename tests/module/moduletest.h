@@ -2,6 +2,7 @@
 // through the factory, as a host does.
 #pragma once
 
+#include "classids.h"
 #include "moduleloader.h"
 
 #include "pluginterfaces/vst/ivstcomponent.h"
@@ -9,14 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
 namespace Steinberg::Vst {
-
-inline const uint8_t kProcessorCid[16] = {0x8F, 0x43, 0xB8, 0xB5, 0xD0, 0xCC, 0x4F, 0x9F,
-                                          0x8C, 0x77, 0xB2, 0xE5, 0xB0, 0x8C, 0x60, 0x35};
-inline const uint8_t kControllerCid[16] = {0x11, 0x00, 0x25, 0x6F, 0x4E, 0x20, 0x4D, 0xB1,
-                                           0x99, 0x9D, 0x57, 0x11, 0xA7, 0xBF, 0xE2, 0x07};
 
 class ModuleTest : public ::testing::Test
 {

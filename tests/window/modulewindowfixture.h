@@ -3,6 +3,7 @@
 // edits, and editors opened in top-level windows of the host.
 #pragma once
 
+#include "classids.h"
 #include "moduleloader.h"
 #include "recordinghandler.h"
 #include "x11testhost.h"
@@ -16,9 +17,6 @@
 #include <memory>
 
 namespace Steinberg {
-
-const uint8_t kDerazidControllerCid[16] = {0x11, 0x00, 0x25, 0x6F, 0x4E, 0x20, 0x4D, 0xB1,
-                                           0x99, 0x9D, 0x57, 0x11, 0xA7, 0xBF, 0xE2, 0x07};
 
 constexpr int kEditorWidth = 680;
 constexpr int kEditorHeight = 320;
@@ -67,7 +65,7 @@ protected:
 	IPtr<Vst::IEditController> createController ()
 	{
 		Vst::IEditController* created = nullptr;
-		if (factory->createInstance (reinterpret_cast<FIDString> (kDerazidControllerCid),
+		if (factory->createInstance (reinterpret_cast<FIDString> (Vst::kControllerCid),
 		                             Vst::IEditController::iid,
 		                             reinterpret_cast<void**> (&created)) != kResultOk)
 			return nullptr;
